@@ -1,0 +1,91 @@
+#include <orrelo/Url.h>
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace orrelo::test {
+namespace {
+
+// Everything a URL tells of itself, in one line; "-" for an absent query or fragment.
+std::string parts(const Url& url) {
+  const auto text = [](auto part) { return part ? std::string(*part) : std::string("-"); };
+  std::string line;
+  for (const auto part : {url.scheme(), url.host(), url.port(), url.path()}) line.append(part).append("|");
+  return line + text(url.query()) + "|" + text(url.fragment());
+}
+
+TEST(UrlTest, TellsThePartsOfWhatTheGrammarAllows) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"https://api.example/a/b?x=1&y#top", "https|api.example||/a/b|x=1&y|top"},
+      {"HTTPS://Api.Example:8443", "HTTPS|Api.Example|8443||-|-"},
+      {"https://user:pass%40@host:/p", "https|host||/p|-|-"},
+      {"https://host?q=/?:@#/?:@", "https|host|||q=/?:@|/?:@"},
+      {"https://host/?#", "https|host||/||"},
+      {"https://[2001:db8::1]:443/", "https|[2001:db8::1]|443|/|-|-"},
+      {"https://[::ffff:192.0.2.1]", "https|[::ffff:192.0.2.1]|||-|-"},
+      {"https://[v7.a:b]", "https|[v7.a:b]|||-|-"},
+      {"https://127.0.0.1/%ED%8F%AC", "https|127.0.0.1||/%ED%8F%AC|-|-"},
+      {"shop-app+1.x:item/3", "shop-app+1.x|||item/3|-|-"},
+      {"mailto:a@b.example", "mailto|||a@b.example|-|-"},
+      {"file:///etc/hosts", "file|||/etc/hosts|-|-"},
+      {"/rooted/path", "|||/rooted/path|-|-"},
+      {"relative;v=1,2/a:b", "|||relative;v=1,2/a:b|-|-"},
+      {"./a:b", "|||./a:b|-|-"},
+      {"//host/p", "|host||/p|-|-"},
+      {"?a:b", "||||a:b|-"},
+      {"#x", "||||-|x"},
+      {"a:", "a||||-|-"},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto url = Url::parse(text);
+    ASSERT_TRUE(url) << text;
+    EXPECT_EQ(parts(*url), expected) << text;
+    EXPECT_EQ(url->text(), text);
+  }
+}
+
+TEST(UrlTest, RefusesWhatTheGrammarDoesNotAllow) {
+  const std::vector<std::string> cases{
+      "",
+      " ",
+      "https://host/a b",
+      " https://host",
+      "https://host\n",
+      std::string("https://host/\0", 14),
+      "https://host/%",
+      "https://host/%4",
+      "https://host/%4G",
+      "https://host/?q=%",
+      "https://host/포인트",
+      "https://호스트/",
+      "https://host/[1]",
+      "https://host/?a[]=1",
+      "https://host/#a#b",
+      "https://host/a|b",
+      "https://host/\"",
+      "https://host/<x>",
+      "https://host/{id}",
+      "https://host/\\",
+      "https://host/^`",
+      "https://host:80a/",
+      "https://a:b:1/",
+      "https://a@b@c/",
+      "https://2001:db8::1/",
+      "https://[2001:db8::1",
+      "https://[2001:db8::1]x/",
+      "https://[1::2::3]/",
+      "https://[::1%25eth0]/",
+      "https://[]/",
+      "https://[v.x]/",
+      "1http://host",
+      ":a",
+      "a_b:c",
+      "a b:c",
+      "%41:b",
+  };
+  for (const auto& text : cases) EXPECT_FALSE(Url::parse(text)) << '"' << text << '"';
+}
+
+}  // namespace
+}  // namespace orrelo::test
