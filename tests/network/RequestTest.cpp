@@ -1,6 +1,8 @@
 #include "network/HTTPClient.h"
 #include "network/URLRequestBuilder.h"
+#include "network/explainRequest.h"
 #include "reactive/Observable.h"
+#include "support/ExplanationCapture.h"
 #include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
@@ -116,6 +118,30 @@ TEST_F(HTTPClientTest, ErrorsPassAndWhatIsNoReplyIsOne) {
   subscribe(send(builder_, client_));
   EXPECT_THAT(heard_, ElementsAre("NetworkError.buildURLRequestFailed"));
   EXPECT_EQ(platform_.session->requests.size(), before);
+}
+
+TEST_F(HTTPClientTest, EachEndOfARequestIsExplainedWithoutTheUser) {
+  const ExplanationCapture explanations(ExplanationLevel::debug);
+  builder_.baseUrl = "https://name:word@api.example:8";
+  builder_.path = "/x#token";
+  builder_.queryItems = {{{"page", "2"}, {"buid", "minji"}, {"userID", "minji"}, {"buid", std::nullopt}}};
+  hear(ScriptedURLSession::failure(URLError::secureConnectionFailed), true);
+  hear({}, true);
+  hear(ScriptedURLSession::reply(503), true);
+  std::string reply;
+  for (int n = 0; n < 201; ++n) reply += "포";
+  hear(ScriptedURLSession::reply(200, reply), true);
+  reply.resize(std::size_t{3} * 200);
+  const std::string name = "GET https://api.example:8/x?page=2&buid=…&userID=…&buid";
+  EXPECT_THAT(
+      explanations.lines(),
+      ElementsAre(testing::StartsWith("warning: " + name + " has failed: URLError.secure"),
+                  "warning: " + name + " has failed: what answers there does not speak HTTP.",
+                  "warning: " + name + " has failed: status 503. The service's own log says why.",
+                  "debug: " + name + ": the reply is empty", "debug: " + name + " has got status 200.",
+                  "debug: " + name + ": the reply begins " + reply + "…"));
+  EXPECT_EQ(explainedUrl(*Url::parse("https://a.example/?%62uid=minji&x=&%75ser%49D=minji")),
+            "https://a.example/?%62uid=…&x=&%75ser%49D=…");
 }
 
 TEST_F(HTTPClientTest, EachSubscriptionIsARequestAndDisposingCancelsIt) {
